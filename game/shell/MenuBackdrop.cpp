@@ -4,10 +4,12 @@
 #include "shell/Look.h"
 #include "shell/OutlineGlow.h"
 
+#include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -42,6 +44,35 @@ QPixmap MenuBackdrop::Paint() {
     paintLogo(painter);
     paintBrovel(painter);
     return pixmap;
+}
+
+QString MenuBackdrop::ArtPath(const QString& folder) {
+    return folder + QStringLiteral("/menu.art");
+}
+
+// The art is the window's pixels as this build's machine keeps them (32 bits each), without a
+// header: loading it is one read, which matters at start-up more than the file's size does. A
+// file of any other length is not the art.
+QPixmap MenuBackdrop::Load(const QString& folder) {
+    QFile file(ArtPath(folder));
+    QImage art(WindowSize, QImage::Format_RGB32);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != art.sizeInBytes() ||
+        file.read(reinterpret_cast<char*>(art.bits()), art.sizeInBytes()) != art.sizeInBytes())
+        return Paint();
+    // Opaque whatever the file says, as this format requires.
+    for (int y = 0; y < art.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(art.scanLine(y));
+        std::for_each(line, line + art.width(), [](QRgb& pixel) { pixel |= 0xff000000u; });
+    }
+    return QPixmap::fromImage(std::move(art));
+}
+
+bool MenuBackdrop::SaveArt(const QString& folder) {
+    const QImage art = Paint().toImage().convertToFormat(QImage::Format_RGB32);
+    QFile file(ArtPath(folder));
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(reinterpret_cast<const char*>(art.constBits()), art.sizeInBytes()) ==
+               art.sizeInBytes();
 }
 
 // Drawn without antialiasing along the outline, so no pinkish pixels survive the colour key.

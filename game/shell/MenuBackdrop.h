@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QPainter;
 
@@ -17,6 +18,13 @@ public:
     static constexpr QRect LogoArea{60, 26, 480, 70};
 
     static QPixmap Paint();
+    // The art the build paints beside the program (tools/menuart), so that the menu's first
+    // frame need not wait for the glow and the card fan.
+    static QString ArtPath(const QString& folder);
+    // That art when folder holds this window's art; painted here otherwise.
+    static QPixmap Load(const QString& folder);
+    // Paints the art into folder; false when it could not be written.
+    static bool SaveArt(const QString& folder);
 
 private:
     static void paintPanel(QPainter& painter);

@@ -14,6 +14,7 @@
 #include "shell/modWindow.h"
 #include "sound/modSoundSystem.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QPainter>
@@ -45,7 +46,8 @@ std::int32_t frmMain::SingleGameCredits(std::int32_t highscore) {
 }
 
 frmMain::frmMain()
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_backdrop(MenuBackdrop::Paint()),
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      m_backdrop(MenuBackdrop::Load(QCoreApplication::applicationDirPath())),
       m_tmrReady(new QTimer(this)), cmdSinglegame(addMenuButton(QStringLiteral("cmdSinglegame"), 0,
                                                                 [this] { startSingleGame(); })),
       cmdCampaign(

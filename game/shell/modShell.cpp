@@ -17,15 +17,20 @@ constexpr unsigned long EndDelayMs = 170;
 }
 
 bool modShell::LoadProgramFont(const QString& folder) {
+    if (AddProgramFont(folder))
+        return true;
+    ShowMessage(QStringLiteral("The font file ") + FontFile +
+                    QStringLiteral(" could not be loaded."),
+                QStringLiteral("OK"));
+    return false;
+}
+
+bool modShell::AddProgramFont(const QString& folder) {
     const QString path = QDir(folder).filePath(FontFile);
     const int id = QFontDatabase::addApplicationFont(path);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (id < 0 || families.isEmpty()) {
-        ShowMessage(QStringLiteral("The font file ") + FontFile +
-                        QStringLiteral(" could not be loaded."),
-                    QStringLiteral("OK"));
+    if (id < 0 || families.isEmpty())
         return false;
-    }
     Look::setDisplayFamily(families.first());
     qCDebug(lcStartup).noquote() << "font" << path << "gives" << families.first();
     return true;
