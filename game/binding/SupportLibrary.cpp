@@ -12,19 +12,28 @@ template <typename Function> Function SupportLibrary::resolve(const char* name) 
 }
 
 bool SupportLibrary::load() {
-    if (!m_loadTried) {
-        m_loadTried = true;
-        const QString folder =
-            m_folder.isEmpty() ? QCoreApplication::applicationDirPath() : m_folder;
-        m_library.setFileName(SupportLibraryPath(folder));
-        m_get = resolve<GetFunction>("GetUserData");
-        m_set = resolve<SetFunction>("SetUserData");
-        m_init = resolve<InitFunction>("DirectSoundInit");
-        m_play = resolve<PlayFunction>("DirectSoundPlay");
-        m_release = resolve<ReleaseFunction>("DirectSoundRelease");
-        m_streaming = resolve<StreamingFunction>("DirectSoundStreaming");
-    }
+    std::call_once(m_bound, [this] { bind(); });
     return m_get && m_set;
+}
+
+// The folder is taken here, on the caller's thread.
+void SupportLibrary::loadAhead() {
+    if (m_ahead.valid())
+        return;
+    if (m_folder.isEmpty())
+        m_folder = QCoreApplication::applicationDirPath();
+    m_ahead = std::async(std::launch::async, [this] { load(); });
+}
+
+void SupportLibrary::bind() {
+    const QString folder = m_folder.isEmpty() ? QCoreApplication::applicationDirPath() : m_folder;
+    m_library.setFileName(SupportLibraryPath(folder));
+    m_get = resolve<GetFunction>("GetUserData");
+    m_set = resolve<SetFunction>("SetUserData");
+    m_init = resolve<InitFunction>("DirectSoundInit");
+    m_play = resolve<PlayFunction>("DirectSoundPlay");
+    m_release = resolve<ReleaseFunction>("DirectSoundRelease");
+    m_streaming = resolve<StreamingFunction>("DirectSoundStreaming");
 }
 
 QString SupportLibrary::errorString() const {

@@ -5,6 +5,8 @@
 #include <QLibrary>
 #include <QString>
 #include <cstdint>
+#include <future>
+#include <mutex>
 
 // The support library beside the program: its sound bank and its User.dat functions, bound by
 // name once, at the first use. Nothing here reports: a missing library or function answers as
@@ -18,6 +20,9 @@ public:
     // Binds the functions; only the first call tries. False when the record functions are
     // missing (the sound functions may be missing on their own: the game then plays nothing).
     bool load();
+    // Starts binding on another thread, for the library and the sound system's libraries it
+    // brings take a while to load; whichever call comes first then waits for that binding.
+    void loadAhead();
     QString errorString() const;
 
     std::int32_t GetUserData(UserDataRecord::Bytes& buffer);       // -1 when not bound
@@ -37,10 +42,12 @@ private:
     using StreamingFunction = void (*)(std::int32_t);
 
     template <typename Function> Function resolve(const char* name);
+    void bind();
 
     QString m_folder;
     QLibrary m_library;
-    bool m_loadTried = false;
+    std::once_flag m_bound;
+    std::future<void> m_ahead;
     GetFunction m_get = nullptr;
     SetFunction m_set = nullptr;
     InitFunction m_init = nullptr;

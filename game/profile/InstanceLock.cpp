@@ -9,7 +9,25 @@ QString InstanceLock::defaultPath() {
     return data + QStringLiteral("/QueltaBrovel/User.dat.lock");
 }
 
+// A lock taken ahead on a path no longer asked for is given back.
 bool InstanceLock::acquire(const QString& path) {
+    if (m_ahead.valid()) {
+        const bool ahead = m_ahead.get();
+        if (m_aheadPath == path)
+            return ahead;
+        m_lock.reset();
+    }
+    return take(path);
+}
+
+void InstanceLock::acquireAhead(const QString& path) {
+    if (m_lock || m_ahead.valid())
+        return;
+    m_aheadPath = path;
+    m_ahead = std::async(std::launch::async, [this, path] { return take(path); });
+}
+
+bool InstanceLock::take(const QString& path) {
     if (m_lock)
         return true;
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -26,5 +44,7 @@ bool InstanceLock::acquire(const QString& path) {
 }
 
 void InstanceLock::release() {
+    if (m_ahead.valid())
+        m_ahead.get();
     m_lock.reset();
 }

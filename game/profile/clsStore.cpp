@@ -51,6 +51,12 @@ void clsStore::ReleaseInstanceLock() {
     m_lock->release();
 }
 
+void clsStore::StartAhead() {
+    ProgramSupportLibrary()->loadAhead();
+    if (!m_lockPath.isEmpty())
+        m_lock->acquireAhead(m_lockPath);
+}
+
 bool clsStore::Initialize() {
     if (!loadOrCreateRecord())
         return false;

@@ -24,6 +24,9 @@ public:
     void setInstanceLockPath(const QString& path);
     // Gives the profile free for the next start; the program's end calls it.
     void ReleaseInstanceLock();
+    // Starts, on other threads, what Initialize waits for longest: loading the support library
+    // and writing the profile's lock. Initialize still takes every step and message in its order.
+    void StartAhead();
 
     // Read, create defaults, load the language, refuse a second instance or a damaged record,
     // upgrade an older version stamp. Returns false when the program must end (the message was

@@ -87,7 +87,6 @@ ctlButton* frmMain::addMenuButton(const QString& name, int row, std::function<vo
 bool frmMain::Load() {
     // Placed first, so that start-up messages appear where the menu will be.
     modWindow::CenterOverMain(this);
-    modSoundSystem::InitSound(static_cast<std::intptr_t>(winId()));
     Random::SeedFromClock();
     if (!clsStore::instance().Initialize())
         return false;
@@ -109,17 +108,22 @@ void frmMain::Form_Language() {
     tbClose->setMinButton(false);
 }
 
-// The music and anything else that can wait starts once the menu is on screen.
+// The sound effects, the music and anything else that can wait start once the menu is on
+// screen: opening the sound output takes a processor for longer than building the whole menu,
+// and no effect can play before the player has something to press.
 void frmMain::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_backdrop);
-    if (!m_firstFrameShown) {
+    // The window's outline is taken from a picture of it before it is shown; that is no frame.
+    if (!m_firstFrameShown && isVisible()) {
         m_firstFrameShown = true;
+        modSoundSystem::PrepareSound();
         QTimer::singleShot(DeferredStartMs, this, &frmMain::startDeferredWork);
     }
 }
 
 void frmMain::startDeferredWork() {
+    modSoundSystem::InitSound(static_cast<std::intptr_t>(winId()));
     reportShown();
     modSoundSystem::StartMusic();
 }

@@ -22,8 +22,8 @@ public:
 
     frmMain();
 
-    // Runs the load sequence: sound, random seed, user data and texts, captions. Returns false
-    // when the program has to end (the reason was shown).
+    // Runs the load sequence: random seed, user data and texts, captions (the sound opens once
+    // the menu is on screen). Returns false when the program has to end (the reason was shown).
     bool Load();
     // Applies the language texts to the menu buttons.
     void Form_Language();

@@ -40,6 +40,16 @@ TEST(SupportBinding, TheRecordFileTellsABindFailureOnceNamingTheFirstFunction) {
     EXPECT_FALSE(told[0].second.isEmpty());
 }
 
+// Binding on another thread while the game starts answers exactly as binding at the first call.
+TEST(SupportBinding, BindingAheadAnswersAsTheFirstCallWould) {
+    QTemporaryDir empty;
+    for (const bool present : {false, true}) {
+        SupportLibrary library(present ? QStringLiteral(QB_BIN_DIR) : empty.path());
+        library.loadAhead();
+        EXPECT_EQ(library.load(), present) << "present " << present;
+    }
+}
+
 // One object binds the real library once for both the record and the sound bank; the tests'
 // null audio driver lets the sound system open without a sound card.
 TEST(SupportBinding, OneBindingServesTheRecordAndTheSoundBank) {

@@ -1,3 +1,4 @@
+#include "profile/InstanceLock.h"
 #include "ProfileFixture.h"
 
 #include <QFileInfo>
@@ -81,5 +82,35 @@ TEST_F(SecondInstanceTest, AGivenBackLockLetsTheNextGameStart) {
     ASSERT_TRUE(startHolder(next, lockPath()));
     next.closeWriteChannel();
     EXPECT_TRUE(next.waitForFinished(10000));
+}
+// The game starts writing its lock while it builds the menu; the load sequence takes the answer
+// at its own step.
+TEST_F(SecondInstanceTest, ALockTakenAheadAnswersAtItsStep) {
+    QProcess holder;
+    ASSERT_TRUE(startHolder(holder, lockPath()));
+    InstanceLock refused;
+    refused.acquireAhead(lockPath());
+    EXPECT_FALSE(refused.acquire(lockPath()));
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+
+    InstanceLock taken;
+    taken.acquireAhead(lockPath());
+    EXPECT_TRUE(taken.acquire(lockPath()));
+    EXPECT_TRUE(taken.held());
+    QProcess second;
+    second.start(QStringLiteral(QB_LOCK_HOLDER), {lockPath()});
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 2);
+}
+
+// A profile chosen after the lock was started gets the lock; the first one is given back.
+TEST_F(SecondInstanceTest, ALockTakenAheadOnAnotherProfileIsGivenBack) {
+    const QString other = m_folder.filePath(QStringLiteral("other/User.dat.lock"));
+    InstanceLock lock;
+    lock.acquireAhead(other);
+    EXPECT_TRUE(lock.acquire(lockPath()));
+    EXPECT_FALSE(QFileInfo::exists(other));
+    EXPECT_TRUE(QFileInfo::exists(lockPath()));
 }
 } // namespace

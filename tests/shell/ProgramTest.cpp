@@ -138,6 +138,33 @@ TEST_F(ProgramTest, TheShippedFontLoads) {
     EXPECT_TRUE(shown.empty());
 }
 
+// Opening the sound output takes longer than building the menu, so it waits for the menu's first
+// frame: started when the frame is drawn, taken once the event loop has gone idle.
+TEST_F(ProgramTest, TheSoundOpensOnceTheMenuIsOnScreen) {
+    struct Opening {
+        int prepared = 0, opened = 0;
+    };
+    class CountingBank : public RecordingSoundBank {
+    public:
+        explicit CountingBank(Opening& o) : o_(o) {}
+        void Prepare() override { ++o_.prepared; }
+        std::int32_t Init(std::intptr_t) override { return ++o_.opened, 1; }
+
+    private:
+        Opening& o_;
+    };
+    Opening opening;
+    modSoundSystem::setSoundBank(std::make_unique<CountingBank>(opening));
+    frmMain menu;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opening.prepared + opening.opened, 0);
+
+    menu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opening.opened == 1; }, 5000));
+    EXPECT_EQ(opening.prepared, 1);
+}
+
 // The bank of the ended process reports its release where the test can see it.
 class StderrReleaseBank : public RecordingSoundBank {
 public:
