@@ -1,11 +1,11 @@
+#include "ShellFixture.h"
+
 #include "shell/MenuBackdrop.h"
 #include "shell/modShell.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -15,14 +15,10 @@ QImage pixels(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-class MenuArt : public ::testing::Test {
+class MenuArt : public ShellFixture {
 protected:
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "menu-art-test";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance())
-            new QGuiApplication(argc, argv);
+        ShellFixture::SetUpTestSuite();
         ASSERT_TRUE(modShell::AddProgramFont(QStringLiteral(QB_BIN_FOLDER)));
     }
 };
