@@ -4,9 +4,9 @@ SupportSoundBank::SupportSoundBank(std::shared_ptr<SupportLibrary> library)
     : m_library(std::move(library)) {
 }
 
-// The library ignores the window handle, so opening it before the window exists changes
-// nothing but the time it takes. Nothing else uses the library before Init() has waited for
-// this, so the binding is never touched from two threads at once.
+// The library ignores the window handle, so opening it off the window thread changes nothing
+// but when it happens. The binding is made once for every thread (SupportLibrary), and nothing
+// else touches the sound bank before Init() has waited for this.
 void SupportSoundBank::Prepare() {
     if (m_prepared.valid())
         return;

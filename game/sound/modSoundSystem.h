@@ -35,7 +35,8 @@ void setSoundBank(std::unique_ptr<SoundBank> bank);
 // Replaces the media player (tests). Takes effect at once; nothing is open in the new one.
 void setMusicPlayer(std::unique_ptr<MusicPlayer> player);
 
-// Starts opening the sound bank while the menu is being built; InitSound takes the result.
+// Starts opening the sound bank off the window thread (the menu does so at its first frame);
+// InitSound takes the result.
 void PrepareSound();
 // Opens the sound bank for the main window; on failure shows "Failed to initialize
 // DirectSound." and the game goes on silently.
